@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "platform/sdl.h"
+#include "runtime/drawing.h"
+
+namespace tenfold {
+
+/// Turns small pieces of artwork into anti-aliased pixels. A piece that is too small or too large
+/// to be made comes back as null.
+class Rasteriser {
+public:
+    /// Steps to a pixel in the size of type, so that text grows smoothly under a pinch.
+    static constexpr int kTypeSteps = 4;
+
+    struct Raster {
+        Owned<SDL_Surface> pixels;
+        /// The height within `pixels` that counts as the middle: for text, that of its capitals.
+        double middle = 0;
+    };
+
+    Rasteriser();
+    Rasteriser(const Rasteriser&) = delete;
+    Rasteriser& operator=(const Rasteriser&) = delete;
+    ~Rasteriser();
+
+    static Raster disc(int radius, Colour colour);
+    static Raster image(const Asset& svg, int width, int height);
+    Raster text(const Text& text, int steps);
+
+private:
+    std::map<const Asset*, Owned<TTF_Font>> fonts_;
+};
+
+constexpr SDL_Color toSdl(Colour colour, Uint8 alpha = SDL_ALPHA_OPAQUE) {
+    return {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+            static_cast<Uint8>(colour), alpha};
+}
+
+}  // namespace tenfold
