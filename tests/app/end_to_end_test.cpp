@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "tests/support/desktop.h"
+
+// The real program, in a real window, driven by real pointer events.
+
+namespace tenfold {
+namespace {
+
+struct EndToEnd : testing::Test {
+    Desktop desktop;
+    TempFolder home;
+
+    std::string saveFile() const { return contentOf(home.path / "tenfold" / "savedata.json"); }
+};
+
+TEST_F(EndToEnd, ASolvedLevelSurvivesAKillUntilItIsReset) {
+    constexpr LevelSlot kSmiley{1};
+    Playthrough first{desktop, GAME, home.path};
+    ASSERT_TRUE(first.catchesUp());
+    ASSERT_TRUE(first.go(spot::of(kSmiley)));
+    for (const CellNumber cell : pictureCells(kSmiley)) first.click(spot::of(cell));
+    ASSERT_TRUE(first.catchesUp());
+    EXPECT_EQ(first.program.end(SIGKILL), -SIGKILL);
+    EXPECT_EQ(saveFile(), "{\"lv01\":1}\n");
+
+    Playthrough second{desktop, GAME, home.path, {{"lv01", 1.0}}};
+    ASSERT_TRUE(second.catchesUp());
+    ASSERT_TRUE(second.go(spot::kReset));
+    ASSERT_TRUE(second.go(spot::kYes));
+    EXPECT_EQ(saveFile(), "{}\n");
+    EXPECT_EQ(second.program.end(SIGTERM), 0);
+    EXPECT_EQ(second.program.output(), "no\n");
+}
+
+TEST_F(EndToEnd, TheMouseDragsZoomsAndTapsInAResizedWindow) {
+    Playthrough play{desktop, GAME, home.path};
+    ASSERT_TRUE(play.catchesUp());
+    play.resize(700, 640);
+    ASSERT_TRUE(play.catchesUp());
+    ASSERT_TRUE(play.go(spot::of(LevelSlot{11})));
+    play.drag({400, 700}, {-100, 60});
+    play.wheelIn(5);
+    ASSERT_TRUE(play.go({300, 700}));
+}
+
+TEST_F(EndToEnd, TheSandboxBuildSellsAndConsumesADonation) {
+    Playthrough play{desktop, SANDBOX_GAME, home.path};
+    ASSERT_TRUE(play.catchesUp());
+    ASSERT_TRUE(play.go(spot::kAbout));
+    play.click(spot::kDonations[2]);
+    EXPECT_TRUE(
+        eventually([&] { return play.program.output().find("consumed") != std::string::npos; }));
+    EXPECT_EQ(play.program.end(SIGTERM), 0);
+    EXPECT_EQ(play.program.output(),
+              "service now ready- you can now make purchases.\n"
+              "you purchased the item donate_5\n"
+              "you consumed the item donate_5\n");
+}
+
+TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndFails) {
+    Process program{Lines{"env", "-i", kNoDbus, GAME}};
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_THAT(program.output(), testing::MatchesRegex("tenfold: no display [^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace tenfold
