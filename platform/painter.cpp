@@ -10,6 +10,9 @@ constexpr std::size_t kCacheBytes = std::size_t{2} << 20;
 /// What a sprite costs besides its pixels, roughly.
 constexpr std::size_t kSpriteOverhead = 1024;
 
+constexpr int kSwatch = 80;
+constexpr int kLeastTiled = 20;
+
 int pixels(double length) {
     return static_cast<int>(std::floor(length + 0.5));
 }
@@ -57,10 +60,9 @@ void Painter::paint(const Box& box, const Rect& area, Uint8 alpha) {
     const int height = extent(area.top(), area.bottom());
     const int r = std::min({pixels(box.radius), width / 2, height / 2});
 
-    const SDL_Color colour = toSdl(box.colour, alpha);
-    fill({x + r, y, width - 2 * r, r}, colour);
-    fill({x, y + r, width, height - 2 * r}, colour);
-    fill({x + r, y + height - r, width - 2 * r, r}, colour);
+    fill({x + r, y, width - 2 * r, r}, box.colour, alpha);
+    fill({x, y + r, width, height - 2 * r}, box.colour, alpha);
+    fill({x + r, y + height - r, width - 2 * r, r}, box.colour, alpha);
     if (r == 0) return;
 
     const Sprite& disc =
@@ -85,12 +87,26 @@ void Painter::paint(const Image& image, const Rect& area, Uint8 alpha) {
                  area.centre, alpha);
 }
 
-void Painter::fill(const SDL_Rect& rect, SDL_Color colour) {
+void Painter::fill(const SDL_Rect& rect, Colour colour, Uint8 alpha) {
     if (SDL_RectEmpty(&rect)) return;
-    const bool opaque = colour.a == SDL_ALPHA_OPAQUE;
+    const bool opaque = alpha == SDL_ALPHA_OPAQUE;
+    if (!opaque && std::min(rect.w, rect.h) >= kLeastTiled) return tile(rect, colour, alpha);
+    const SDL_Color rgb = toSdl(colour);
     SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_SetRenderDrawColor(renderer_, rgb.r, rgb.g, rgb.b, alpha);
     SDL_RenderFillRect(renderer_, &rect);
+}
+
+/// Without a GPU, SDL blends an opaque texture more than twice as fast as it blends a colour.
+void Painter::tile(const SDL_Rect& rect, Colour colour, Uint8 alpha) {
+    const Sprite& swatch = sprite({.width = kSwatch, .height = kSwatch, .colour = colour},
+                                  [&] { return Rasteriser::swatch(kSwatch, colour); });
+    for (int y = 0; y < rect.h; y += kSwatch) {
+        for (int x = 0; x < rect.w; x += kSwatch) {
+            const SDL_Rect part{0, 0, std::min(kSwatch, rect.w - x), std::min(kSwatch, rect.h - y)};
+            stamp(swatch, part, rect.x + x, rect.y + y, alpha);
+        }
+    }
 }
 
 void Painter::stamp(const Sprite& sprite, const SDL_Rect& part, int x, int y, Uint8 alpha) {
@@ -113,6 +129,7 @@ const Painter::Sprite& Painter::sprite(const Key& key, Rasterise rasterise) {
         if (const auto [surface, middle] = rasterise(); surface) {
             sprite = {Owned<SDL_Texture>{SDL_CreateTextureFromSurface(renderer_, surface.get())},
                       surface->w, surface->h, middle};
+            SDL_SetTextureBlendMode(sprite.texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
     sprite.used = true;

@@ -41,7 +41,8 @@ private:
     void paint(const Box& box, const Rect& area, Uint8 alpha);
     void paint(const Text& text, const Rect& area, Uint8 alpha);
     void paint(const Image& image, const Rect& area, Uint8 alpha);
-    void fill(const SDL_Rect& rect, SDL_Color colour);
+    void fill(const SDL_Rect& rect, Colour colour, Uint8 alpha);
+    void tile(const SDL_Rect& rect, Colour colour, Uint8 alpha);
     void stamp(const Sprite& sprite, const SDL_Rect& part, int x, int y, Uint8 alpha);
     void stampCentred(const Sprite& sprite, Point centre, Uint8 alpha);
 

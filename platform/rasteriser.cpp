@@ -23,6 +23,13 @@ Rasteriser::~Rasteriser() {
     TTF_Quit();
 }
 
+Rasteriser::Raster Rasteriser::swatch(int side, Colour colour) {
+    Owned<SDL_Surface> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGB888)};
+    SDL_FillRect(surface.get(), nullptr, colour);
+    return {std::move(surface)};
+}
+
 Rasteriser::Raster Rasteriser::disc(int radius, Colour colour) {
     const int side = 2 * radius;
     Owned<SDL_Surface> surface{

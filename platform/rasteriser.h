@@ -25,6 +25,7 @@ public:
     Rasteriser& operator=(const Rasteriser&) = delete;
     ~Rasteriser();
 
+    static Raster swatch(int side, Colour colour);
     static Raster disc(int radius, Colour colour);
     static Raster image(const Asset& svg, int width, int height);
     Raster text(const Text& text, int steps);
@@ -33,9 +34,9 @@ private:
     std::map<const Asset*, Owned<TTF_Font>> fonts_;
 };
 
-constexpr SDL_Color toSdl(Colour colour, Uint8 alpha = SDL_ALPHA_OPAQUE) {
+constexpr SDL_Color toSdl(Colour colour) {
     return {static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
-            static_cast<Uint8>(colour), alpha};
+            static_cast<Uint8>(colour), SDL_ALPHA_OPAQUE};
 }
 
 }  // namespace tenfold
