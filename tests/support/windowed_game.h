@@ -6,7 +6,7 @@
 
 namespace tenfold {
 
-/// A game in an SDL window. The machine has no touch screen, so touches are put into SDL's queue.
+/// A game in an SDL window. Touches are put into its event queue, so no device is needed.
 struct WindowedGame : Game {
     using Game::Game;
 
