@@ -50,11 +50,10 @@ Screen resetConfirmation() {
 
 Screen aboutScreen() {
     constexpr Type kCredit = kNote.sized(24);
-    const Drawing logo = at(kMarkPlace, blankMark() + plainMark()) + at(kWordmarkPlace, wordmark());
     Screen screen{centred({
                       {kHeaderY, text("About", kHeading)},
                       {422, card({640, 504})},
-                      {262, at({}, logo, 0.8)},
+                      {262, at({}, wordmark(), 0.8)},
                       {358, text("Fifteen little pictures, each hidden in a", kBody)},
                       {400, text("hundred cells and found by logic alone.", kBody)},
                       {460, box({560, 2}, kLine)},
