@@ -93,8 +93,12 @@ Drawing Grid::columnClues(std::string_view clues) const {
     return lanes(clues, {centreOf(0, 0).x, -size().height / 2}, {0, -1}, 170);
 }
 
+Drawing filledCell(Colour colour) {
+    return square(Grid::kCell - 6, colour, 6);
+}
+
 Drawing cellLook(CellState state) {
-    if (state == CellState::Filled) return square(Grid::kCell - 6, kInk, 6);
+    if (state == CellState::Filled) return filledCell(kInk);
     if (state == CellState::Marked) return image(assets::cross, 36);
     return {};
 }

@@ -28,6 +28,7 @@ struct Grid {
     Drawing columnClues(std::string_view clues) const;
 };
 
+Drawing filledCell(Colour colour);
 /// What a cell adds to the sheet.
 Drawing cellLook(CellState state);
 /// Printed over a cell to say that it belongs to the picture.

@@ -17,7 +17,7 @@ Drawing example(std::initializer_list<std::string_view> rows, std::string_view r
             Drawing look;
             if (cell == '#' || cell == '@') look = cellLook(CellState::Filled);
             if (cell == 'x') look = cellLook(CellState::Marked);
-            if (cell == '+') look = square(Grid::kCell - 6, kAccent, 6);
+            if (cell == '+') look = filledCell(kAccent);
             if (cell == 'o' || cell == '@') look += dot();
             drawing += at(grid.centreOf(row, column++), look);
         }

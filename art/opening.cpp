@@ -33,7 +33,7 @@ Symbol selfSolvingPuzzle() {
         if (!kTen[cell]) continue;
         const Colour colour = columnOf(cell) < kSide / 2 ? kInk : kAccent;
         placements.push_back(
-            {still(square(Grid::kCell - 6, colour, 6)),
+            {still(filledCell(colour)),
              {arrive({frame, frame + 8}, poseAt({}, 0.2)), stay({frame + 9, kEnd})},
              poseAt(kGrid.centreOf(rowOf(cell), columnOf(cell)))});
         frame += 2;
