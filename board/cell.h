@@ -19,10 +19,6 @@ constexpr int columnOf(CellNumber cell) {
     return cell.index() / kSide;
 }
 
-constexpr CellNumber cellAt(int row, int column) {
-    return CellNumber{kSide * column + row + 1};
-}
-
 /// A mark is only the player's note: like `Empty`, it counts as not filled.
 enum class CellState { Empty = 0, Marked = 1, Filled = 2 };
 

@@ -43,7 +43,7 @@ Rasteriser::Raster Rasteriser::disc(int radius, Colour colour) {
             *pixel++ = static_cast<Uint32>(coverage * SDL_ALPHA_OPAQUE) << 24 | colour;
         }
     }
-    return {std::move(surface), static_cast<double>(radius)};
+    return {std::move(surface)};
 }
 
 Rasteriser::Raster Rasteriser::image(const Asset& svg, int width, int height) {

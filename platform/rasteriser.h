@@ -16,7 +16,7 @@ public:
 
     struct Raster {
         Owned<SDL_Surface> pixels;
-        /// The height within `pixels` that counts as the middle: for text, that of its capitals.
+        /// Of text and images, the height to centre on: for text, the middle of its capitals.
         double middle = 0;
     };
 

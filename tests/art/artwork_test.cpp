@@ -48,7 +48,8 @@ LineSolver::Clue clueIn(const Drawing& drawing, const Rect& lane) {
 LineSolver readPuzzle(const Drawing& board) {
     LineSolver solver;
     for (std::size_t i = 0; i < kSide; ++i) {
-        const Point cell = spot::of(cellAt(static_cast<int>(i), static_cast<int>(i)));
+        const Point cell =
+            spot::of(CellNumber{static_cast<int>(i) * (kSide + 1) + 1});  // Diagonal.
         solver.rows[i] = clueIn(board, {{78, cell.y}, {156, 54}});
         solver.columns[i] = clueIn(board, {{cell.x, 290}, {54, 260}});
     }
