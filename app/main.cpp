@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +38,7 @@ void play() {
 }  // namespace tenfold
 
 int main(int /*argc*/, char** /*argv*/) {
+    std::signal(SIGPIPE, SIG_IGN);  // A trace line that nobody reads is no reason to die.
     try {
         tenfold::play();
         return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "tests/support/desktop.h"
 
@@ -8,6 +9,8 @@
 
 namespace tenfold {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct EndToEnd : testing::Test {
     Desktop desktop;
@@ -58,6 +61,17 @@ TEST_F(EndToEnd, TheSandboxBuildSellsAndConsumesADonation) {
               "service now ready- you can now make purchases.\n"
               "you purchased the item donate_5\n"
               "you consumed the item donate_5\n");
+}
+
+TEST_F(EndToEnd, PlaysOnWhenNobodyReadsItsTrace) {
+    // Standard error becomes a pipe whose one reader is then closed.
+    const fs::path script = home.path / "unheard";
+    std::ofstream{script} << "#!/bin/sh\ncd \"$XDG_DATA_HOME\" && mkfifo pipe\n"
+                          << "exec '" GAME "' 3<>pipe 2>pipe 3<&-\n";
+    fs::permissions(script, fs::perms::owner_all);
+    Playthrough play{desktop, script, home.path};
+    EXPECT_TRUE(play.catchesUp());
+    EXPECT_EQ(play.program.end(SIGTERM), 0);
 }
 
 TEST(WithoutADisplay, TheProgramSaysSoInOneLineAndFails) {
