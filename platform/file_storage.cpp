@@ -1,15 +1,17 @@
 #include "platform/file_storage.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
-#include "platform/locked_folder.h"
-#include "platform/sdl.h"
+#include "platform/shared_file.h"
 
 namespace tenfold {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr std::size_t kMostBytes = std::size_t{1} << 20;
@@ -38,9 +40,12 @@ json toJson(double number) {
 
 class FileStore final : public Store {
 public:
-    FileStore(std::filesystem::path folder, std::string file, Trace trace)
-        : folder_{std::move(folder)}, file_{std::move(file)}, trace_{std::move(trace)} {
-        withFolder([this](const LockedFolder& locked) { record_ = load(locked); });
+    FileStore(fs::path path, Trace trace) : path_{std::move(path)}, trace_{std::move(trace)} {
+        sync();
+    }
+
+    ~FileStore() override {
+        if (hasUnsaved()) sync();
     }
 
     StoredValue get(const std::string& key) const override {
@@ -54,49 +59,59 @@ public:
 
     void set(const std::string& key, double value) override {
         record_[key] = unsaved_[key] = toJson(value);
-        save();
+        sync();
     }
 
     void clear() override {
         record_.clear();
         unsaved_.clear();
         clearUnsaved_ = true;
-        save();
+        sync();
     }
 
 private:
-    json load(const LockedFolder& locked) const {
-        if (const auto text = locked.read(file_, kMostBytes + 1)) {
-            if (auto record = parseRecord(*text)) return *std::move(record);
-            trace_((folder_ / file_).string() + " is damaged; kept as " + locked.setAside(file_));
-        }
-        return json::object();
-    }
+    bool hasUnsaved() const { return clearUnsaved_ || !unsaved_.empty(); }
 
-    void save() {
-        withFolder([this](const LockedFolder& locked) {
-            json record = load(locked);
-            if (clearUnsaved_) record.clear();
-            record.update(unsaved_);
-            locked.replace(file_, record.dump() + '\n');
-            unsaved_.clear();
-            clearUnsaved_ = false;
-        });
-    }
-
-    void withFolder(const std::function<void(const LockedFolder&)>& work) {
+    /// Takes in what the file holds now, and writes back what it lacks.
+    void sync() {
+        if (!path_.has_parent_path()) return complain("(neither XDG_DATA_HOME nor HOME is set)");
         try {
-            work(LockedFolder{folder_});
+            const SharedFile file{path_};
+            load(file);
+            if (hasUnsaved()) save(file);
         } catch (const std::system_error& error) {
-            if (std::exchange(complained_, true)) return;
-            trace_("cannot keep progress in " + (folder_ / file_).string() + " (" +
-                   error.code().message() + "); playing on from memory");
+            complain("in " + path_.string() + " (" + error.code().message() + ")");
         }
     }
 
-    std::filesystem::path folder_;
-    std::string file_;
+    /// A reset leaves an empty record. A missing or damaged file is therefore never a reset, and
+    /// takes nothing away from what we know.
+    void load(const SharedFile& file) {
+        const auto text = file.read(kMostBytes + 1);
+        if (!text) return;
+        auto found = parseRecord(*text);
+        if (!found) {
+            trace_(path_.string() + " is damaged; kept as " + file.setAside().string());
+        } else if (!clearUnsaved_) {
+            record_ = *std::move(found);
+            record_.update(unsaved_);
+        }
+    }
+
+    void save(const SharedFile& file) {
+        file.replace(record_.dump() + '\n');
+        unsaved_.clear();
+        clearUnsaved_ = false;
+    }
+
+    void complain(const std::string& whereAndWhy) {
+        if (std::exchange(complained_, true)) return;
+        trace_("cannot keep progress " + whereAndWhy + "; playing on from memory");
+    }
+
+    fs::path path_;
     Trace trace_;
+    /// The file as it was last seen, with our changes on top.
     json record_ = json::object();
     // What has been done to `record_` but not yet to the file.
     bool clearUnsaved_ = false;
@@ -106,18 +121,25 @@ private:
 
 }  // namespace
 
-FileStorage::FileStorage(std::filesystem::path folder, Trace trace)
+FileStorage::FileStorage(fs::path folder, Trace trace)
     : folder_{std::move(folder)}, trace_{std::move(trace)} {}
 
 Store& FileStorage::open(const std::string& name) {
     auto& store = stores_[name];
-    if (!store) store = std::make_unique<FileStore>(folder_, name + ".json", trace_);
+    if (!store) store = std::make_unique<FileStore>(folder_ / (name + ".json"), trace_);
     return *store;
 }
 
-std::filesystem::path dataFolder(const char* application) {
-    const Owned<char> path{SDL_GetPrefPath(nullptr, application)};
-    return path ? path.get() : "";
+fs::path dataFolder(const char* application) {
+    // SDL_GetPrefPath takes an empty variable for the root, and names no folder that it cannot
+    // make.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return fs::path{data} / application;
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return fs::path{home} / ".local/share" / application;
+    }
+    return {};
 }
 
 }  // namespace tenfold

@@ -16,7 +16,6 @@ struct SdlDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-    void operator()(char* text) const { SDL_free(text); }
 };
 
 /// Owns something that SDL has made.

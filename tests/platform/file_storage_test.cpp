@@ -1,10 +1,14 @@
 #include "platform/file_storage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -31,8 +35,19 @@ struct SaveFile : testing::Test {
         return runs.emplace_back(std::make_unique<FileStorage>(file.parent_path(), note))
             ->open("savedata");
     }
+    void endRuns() { runs.clear(); }
     void write(const std::string& content) const { std::ofstream{file} << content; }
 };
+
+void onAFullDisk(const std::function<void()>& work) {
+    rlimit room{};
+    ::getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit oneByte{1, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &oneByte);
+    work();
+    ::setrlimit(RLIMIT_FSIZE, &room);
+}
 
 TEST_F(SaveFile, ASetAndAClearAreOnDiskWhenTheyReturn) {
     Store& store = newRun();
@@ -110,8 +125,88 @@ TEST_F(SaveFile, ADamagedFileReadsAsEmptyAndIsKeptAside) {
     }
 }
 
+TEST_F(SaveFile, AFileLostDuringPlayIsWrittenAgainAsItWasLastSeen) {
+    file = folder.path / "share" / "tenfold" / "savedata.json";
+    const std::map<std::string, std::function<void()>> mishaps{
+        {"cut short", [&] { fs::resize_file(file, 5); }},
+        {"file removed", [&] { fs::remove(file); }},
+        {"folders removed", [&] { fs::remove_all(folder.path / "share"); }}};
+    for (const auto& [name, mishap] : mishaps) {
+        SCOPED_TRACE(name);
+        fs::create_directories(file.parent_path());
+        write(R"({"lv01":1,"x":[2]})");
+        Store& store = newRun();
+        mishap();
+        store.set("lv02", 1);
+        EXPECT_EQ(contentOf(file), "{\"lv01\":1,\"lv02\":1,\"x\":[2]}\n");
+
+        Store& other = newRun();
+        other.clear();
+        other.set("lv03", 1);
+        store.set("lv04", 1);
+        mishap();
+        store.set("lv05", 1);
+        EXPECT_EQ(contentOf(file), "{\"lv03\":1,\"lv04\":1,\"lv05\":1}\n");
+    }
+    EXPECT_THAT(trace, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+    EXPECT_EQ(fs::status(file.parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(SaveFile, ALinkStaysAndItsTargetIsReplacedWhateverItHolds) {
+    const fs::path target = folder.path / "synced" / "real.json";
+    fs::create_directory(target.parent_path());
+    fs::create_symlink("synced/link", file);
+    fs::create_symlink(target, folder.path / "synced" / "link");
+    const std::pair<const char*, const char*> cases[]{{R"({"a":1})", "{\"a\":1,\"lv01\":1}\n"},
+                                                      {"damaged", "{\"lv01\":1}\n"},
+                                                      {nullptr, "{\"lv01\":1}\n"}};
+    for (const auto& [before, after] : cases) {
+        fs::remove(target);
+        if (before) std::ofstream{target} << before;
+        std::ifstream earlierReader{target};
+        newRun().set("lv01", 1);
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(contentOf(target), after);
+        std::string seen;
+        earlierReader >> seen;
+        EXPECT_EQ(seen, before ? before : "") << "written in place";
+    }
+    EXPECT_EQ(contentOf(target.string() + ".damaged-1"), "damaged");
+}
+
+TEST_F(SaveFile, WhileAnotherHoldsTheLockItReadsButWritesNothing) {
+    write(R"({"lv01":1})");
+    const int lock = ::open(folder.path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    Store& store = newRun();
+    EXPECT_EQ(store.get("lv01"), StoredValue{1.0});
+    store.set("lv02", 1);
+    EXPECT_EQ(contentOf(file), R"({"lv01":1})");
+    EXPECT_THAT(trace, ElementsAre(HasSubstr("cannot keep progress in " + file.string())));
+    write("damaged");
+    store.set("lv03", 1);
+    EXPECT_EQ(contentOf(file), "damaged");
+
+    write(R"({"lv01":1,"lv09":1})");
+    ::close(lock);
+    endRuns();
+    EXPECT_EQ(contentOf(file), "{\"lv01\":1,\"lv02\":1,\"lv03\":1,\"lv09\":1}\n");
+}
+
+TEST_F(SaveFile, ARecordThatCouldNotBeReadAtTheStartIsNotWiped) {
+    fs::create_symlink(file, file);
+    Store& store = newRun();
+    store.set("lv01", 1);
+    EXPECT_TRUE(fs::is_symlink(file));
+    fs::remove(file);
+    write(R"({"lv09":1})");
+    store.set("lv02", 1);
+    EXPECT_EQ(contentOf(file), "{\"lv01\":1,\"lv02\":1,\"lv09\":1}\n");
+}
+
 TEST_F(SaveFile, WithoutAFolderItPlaysOnFromMemoryAndSavesOnceItCan) {
-    file = folder.path / "missing" / "savedata.json";
+    write("in the folder's way");
+    file /= "savedata.json";
     Store& store = newRun();
     store.set("lv01", 1);
     store.clear();
@@ -120,6 +215,7 @@ TEST_F(SaveFile, WithoutAFolderItPlaysOnFromMemoryAndSavesOnceItCan) {
     EXPECT_EQ(store.get("lv02"), StoredValue{1.0});
     EXPECT_THAT(trace, ElementsAre(HasSubstr("cannot keep progress in " + file.string())));
 
+    fs::remove(file.parent_path());
     fs::create_directory(file.parent_path());
     write(R"({"lv09":1})");
     store.set("lv03", 1);
@@ -128,17 +224,25 @@ TEST_F(SaveFile, WithoutAFolderItPlaysOnFromMemoryAndSavesOnceItCan) {
 
 TEST_F(SaveFile, AFullDiskLeavesTheOldFileWhole) {
     write(R"({"lv01":1})");
-    Process cramped{[this] {
-        const rlimit fourBytes{4, 4};
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &fourBytes);
-        Store& store = newRun();
-        store.set("lv02", 1);
-        return store.get("lv02") == StoredValue{1.0} && trace.size() == 1 ? 0 : 1;
-    }};
-    EXPECT_EQ(cramped.wait(), 0);
+    Store& store = newRun();
+    onAFullDisk([&] { store.set("lv02", 1); });
+    EXPECT_EQ(store.get("lv02"), StoredValue{1.0});
+    EXPECT_EQ(trace.size(), 1);
     EXPECT_EQ(contentOf(file), R"({"lv01":1})");
     EXPECT_EQ(std::distance(fs::directory_iterator{folder.path}, {}), 1);
+}
+
+TEST_F(SaveFile, WhatIsUnsavedAndNothingElseIsWrittenOnTheWayOut) {
+    const std::pair<std::function<void(Store&)>, const char*> cases[]{
+        {[](Store& store) { store.set("lv02", 1); }, "{\"lv01\":1,\"lv02\":1}\n"},
+        {[](Store& store) { store.clear(); }, "{}\n"},
+        {[](Store&) {}, R"({ "lv01": 1 })"}};
+    for (const auto& [change, after] : cases) {
+        write(R"({ "lv01": 1 })");
+        onAFullDisk(std::bind(change, std::ref(newRun())));
+        endRuns();
+        EXPECT_EQ(contentOf(file), after);
+    }
 }
 
 TEST_F(SaveFile, AWriterKilledAtAnyMomentLeavesAWholeRecord) {
@@ -159,6 +263,27 @@ TEST_F(SaveFile, AWriterKilledAtAnyMomentLeavesAWholeRecord) {
         ASSERT_GT(count(), before);
     }
     EXPECT_THAT(trace, IsEmpty());
+}
+
+TEST_F(SaveFile, AnEmptyVariableCountsAsUnsetAndWithoutAHomeItSaysWhyNothingIsSaved) {
+    Process run{[this] {
+        const auto folderWith = [](const char* dataHome, const char* home) {
+            ::setenv("XDG_DATA_HOME", dataHome, 1);
+            ::setenv("HOME", home, 1);
+            return dataFolder("tenfold");
+        };
+        fs::current_path(folder.path);
+        std::cerr << folderWith("/proc/data", "/proc/me") << folderWith("", "/proc/me");
+        FileStorage homeless{folderWith("", ""), [](std::string_view line) { std::cerr << line; }};
+        homeless.open("savedata").set("lv01", 1);
+        return 0;
+    }};
+    EXPECT_EQ(run.wait(), 0);
+    EXPECT_EQ(
+        run.output(),
+        R"("/proc/data/tenfold""/proc/me/.local/share/tenfold")"
+        "cannot keep progress (neither XDG_DATA_HOME nor HOME is set); playing on from memory");
+    EXPECT_TRUE(fs::is_empty(folder.path));
 }
 
 }  // namespace
