@@ -1,13 +1,17 @@
 #include "platform/input.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 namespace tenfold {
 namespace {
 
-constexpr std::int64_t kMouseFinger = std::numeric_limits<std::int64_t>::min();
+constexpr Finger kMouseFinger = std::numeric_limits<Finger>::min();
 
-/// SDL echoes touches as mouse events, and can do the reverse.
+/// SDL echoes touches as mouse events, and the mouse as a finger. The mouse's echoed press is let
+/// through: after a release that SDL has missed, it is all that SDL reports of the next press.
 bool isEcho(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -15,7 +19,6 @@ bool isEcho(const SDL_Event& event) {
             return event.button.which == SDL_TOUCH_MOUSEID;
         case SDL_MOUSEMOTION:
             return event.motion.which == SDL_TOUCH_MOUSEID;
-        case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
@@ -24,19 +27,25 @@ bool isEcho(const SDL_Event& event) {
     }
 }
 
+/// Whether the releases will now go elsewhere.
+bool endsAllTouches(const SDL_WindowEvent& change) {
+    return change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_HIDDEN ||
+           change.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
 }  // namespace
 
 void feed(GestureRecogniser& gestures, const SDL_Event& event, const Window& window) {
     if (isEcho(event)) return;
 
-    const Duration time = std::chrono::milliseconds{event.common.timestamp};
     const auto mouse = [&](double x, double y) {
-        return Touch{kMouseFinger, window.toStage({x, y}), time};
+        return Touch{kMouseFinger, window.toStage({x, y})};
     };
     const auto finger = [&] {
         const auto [width, height] = window.size();
         const SDL_TouchFingerEvent& touch = event.tfinger;
-        return Touch{touch.fingerId, window.toStage({touch.x * width, touch.y * height}), time};
+        return Touch{touch.touchId == SDL_MOUSE_TOUCHID ? kMouseFinger : touch.fingerId,
+                     window.toStage({touch.x * width, touch.y * height})};
     };
 
     switch (event.type) {
@@ -54,8 +63,7 @@ void feed(GestureRecogniser& gestures, const SDL_Event& event, const Window& win
                 gestures.down(mouse(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK)
-                gestures.move(mouse(event.motion.x, event.motion.y));
+            gestures.move(mouse(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -65,12 +73,37 @@ void feed(GestureRecogniser& gestures, const SDL_Event& event, const Window& win
             gestures.wheel(event.wheel.preciseY);
             break;
         case SDL_WINDOWEVENT:
-            // The releases will now go elsewhere.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) gestures.cancel();
+            if (endsAllTouches(event.window)) gestures.cancel();
             break;
         default:
             break;
     }
+}
+
+std::vector<Finger> fingersOnGlass() {
+    std::vector<Finger> fingers;
+    for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+        const SDL_TouchID glass = SDL_GetTouchDevice(device);
+        if (glass == SDL_MOUSE_TOUCHID) continue;
+        for (int i = 0; i < SDL_GetNumTouchFingers(glass); ++i) {
+            fingers.push_back(SDL_GetTouchFinger(glass, i)->id);
+        }
+    }
+    return fingers;
+}
+
+void forgetLostFingers(GestureRecogniser& gestures, std::vector<Finger> onGlass) {
+    std::vector<Finger> kept = std::move(onGlass);
+    kept.push_back(kMouseFinger);  // Of the button, SDL knows no more than its events tell.
+
+    std::array<SDL_Event, 32> releases{};
+    const int waiting =
+        SDL_PeepEvents(releases.data(), releases.size(), SDL_PEEKEVENT, SDL_FINGERUP, SDL_FINGERUP);
+    for (const SDL_Event& release :
+         std::span{releases.data(), releases.data() + std::max(waiting, 0)}) {
+        kept.push_back(release.tfinger.fingerId);
+    }
+    gestures.keepOnly(kept);
 }
 
 }  // namespace tenfold

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/input.h"
-
 namespace tenfold {
 
 void MainLoop::run() {
@@ -25,6 +23,7 @@ void MainLoop::run() {
 bool MainLoop::turn(Duration elapsed) {
     // Time first: the sleep that a tap ends must not count towards the run that the tap starts.
     stage_.advance(elapsed);
+    forgetLostFingers(gestures_, glass_());
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open_ = false;
         window_.handle(event);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/input.h"
 #include "platform/window.h"
 #include "runtime/gesture_recogniser.h"
 #include "runtime/stage.h"
@@ -9,7 +14,11 @@ namespace tenfold {
 /// Brings the real time and the window's events to the stage, and the stage to the window.
 class MainLoop {
 public:
-    MainLoop(Stage& stage, Window& window) : stage_{stage}, window_{window}, gestures_{stage} {}
+    /// Tells which fingers are on the touch screen.
+    using Glass = std::function<std::vector<Finger>()>;
+
+    MainLoop(Stage& stage, Window& window, Glass glass = fingersOnGlass)
+        : stage_{stage}, window_{window}, glass_{std::move(glass)}, gestures_{stage} {}
 
     /// Turns until the window is closed or the process is asked to end. Between turns it sleeps
     /// until the next event or timer.
@@ -22,6 +31,7 @@ public:
 private:
     Stage& stage_;
     Window& window_;
+    Glass glass_;
     GestureRecogniser gestures_;
     bool open_ = true;
 };

@@ -9,8 +9,6 @@ namespace {
 constexpr double kWobble = 16;
 /// Between fingers that are closer than this, a ratio of distances is only noise.
 constexpr double kLeastSpread = 24;
-/// A finger that has been silent for this long when another comes down has lost its release.
-constexpr Duration kSilence = std::chrono::seconds{2};
 
 constexpr double kZoomPerNotch = 1.04;
 constexpr double kMostNotches = 4;
@@ -19,9 +17,7 @@ constexpr double kMostNotches = 4;
 
 void GestureRecogniser::down(const Touch& touch) {
     flush();
-    std::erase_if(fingers_, [&](const Touch& other) {
-        return other.finger == touch.finger || touch.time - other.time > kSilence;
-    });
+    if (const auto stale = find(touch); stale != fingers_.end()) fingers_.erase(stale);
     fingers_.push_back(touch);
     reported_ = grip();
     if (fingers_.size() == 1) {
@@ -33,13 +29,10 @@ void GestureRecogniser::down(const Touch& touch) {
 }
 
 void GestureRecogniser::move(const Touch& touch) {
-    if (const auto finger = find(touch); finger != fingers_.end()) {
-        *finger = touch;
-        if (distance(touch.point, reported_.centre) > kWobble) ruleOutTap();
-    } else {
-        down(touch);  // Given up for lost, but only resting.
-        ruleOutTap();
-    }
+    const auto finger = find(touch);
+    if (finger == fingers_.end()) return;
+    *finger = touch;
+    if (distance(touch.point, reported_.centre) > kWobble) ruleOutTap();
 }
 
 void GestureRecogniser::up(const Touch& touch) {
@@ -63,8 +56,11 @@ void GestureRecogniser::flush() {
     reported_ = now;
 }
 
-void GestureRecogniser::cancel() {
-    fingers_.clear();
+void GestureRecogniser::keepOnly(std::span<const Finger> stillDown) {
+    const auto lost = [&](const Touch& touch) {
+        return std::ranges::find(stillDown, touch.finger) == stillDown.end();
+    };
+    if (std::erase_if(fingers_, lost) == 0) return;
     reported_ = grip();
     ruleOutTap();
 }

@@ -44,9 +44,33 @@ TEST_F(EndToEnd, TheMouseDragsZoomsAndTapsInAResizedWindow) {
     play.resize(700, 640);
     ASSERT_TRUE(play.catchesUp());
     ASSERT_TRUE(play.go(spot::of(LevelSlot{11})));
-    play.drag({400, 700}, {-100, 60});
+    play.press({400, 700});
+    play.moveTo({340, 720});
+    ASSERT_TRUE(play.catchesUp()) << "in mid-drag";
+    play.release({300, 760});
     play.wheelIn(5);
     ASSERT_TRUE(play.go({300, 700}));
+}
+
+TEST_F(EndToEnd, ADragEndsWhenTheWindowGoesAwayAndTheNextPressCounts) {
+    Playthrough play{desktop, GAME, home.path};
+    ASSERT_TRUE(play.catchesUp());
+    ASSERT_TRUE(play.go(spot::of(LevelSlot{1})));
+    play.press({400, 700});
+    play.moveTo({360, 740});
+    ASSERT_TRUE(play.catchesUp());
+    play.releaseElsewhere();
+    ASSERT_TRUE(play.catchesUp());
+
+    play.moveTo({500, 600});
+    play.press({440, 640});
+    play.moveTo({480, 500});
+    ASSERT_TRUE(play.catchesUp()) << "a drag";
+    play.releaseElsewhere();
+    ASSERT_TRUE(play.catchesUp());
+
+    play.moveTo({200, 400});
+    ASSERT_TRUE(play.go({300, 600})) << "a click";
 }
 
 TEST_F(EndToEnd, TheSandboxBuildSellsAndConsumesADonation) {

@@ -16,7 +16,7 @@ public:
     Game game{{.skipOpening = false}};
 
     void act() {
-        const Touch touch{below(3), anywhere(), game.stage.clock().now()};
+        const Touch touch{below(3), anywhere()};
         const int dice = below(100);
         if (dice < 22) return game.tap(control());
         if (dice < 30) return game.tap(anywhere());
@@ -24,7 +24,8 @@ public:
         if (dice < 44) return game.fingers.move(touch);
         if (dice < 58) return game.fingers.up(touch);
         if (dice < 64) return game.fingers.flush();
-        if (dice < 67) return game.fingers.cancel();
+        if (dice < 66) return game.fingers.cancel();
+        if (dice < 67) return game.fingers.keepOnly(std::array{touch.finger});
         if (dice < 70) return game.fingers.wheel(below(13) - 6);
         if (dice < 72) return game.stage.advance(std::chrono::seconds{below(5000)});
         if (dice < 74) return solve();

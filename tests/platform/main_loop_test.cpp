@@ -27,6 +27,9 @@ struct InWindow : testing::Test, DummyDisplay {
     static void mouseButton(SDL_EventType type, Uint32 mouse, Uint8 button = SDL_BUTTON_LEFT) {
         push({.button = {type, 0, 0, mouse, button, 0, 1, 0, 411, 223}});  // On the first cell.
     }
+    static void windowEvent(SDL_WindowEventID what) {
+        push({.window = {SDL_WINDOWEVENT, 0, 0, static_cast<Uint8>(what), 0, 0, 0, 0, 0}});
+    }
     int firstCellLook() const {
         return dynamic_cast<Clip&>(game.board().get("kastl01")).currentFrame();
     }
@@ -47,7 +50,7 @@ TEST_F(InWindow, OnlyTheLeftButtonTapsAndNotOnceTheFocusIsGone) {
         mouseButton(SDL_MOUSEBUTTONUP, 0, static_cast<Uint8>(button));
     }
     mouseButton(SDL_MOUSEBUTTONDOWN, 0);
-    push({.window = {SDL_WINDOWEVENT, 0, 0, SDL_WINDOWEVENT_FOCUS_LOST, 0, 0, 0, 0, 0}});
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     mouseButton(SDL_MOUSEBUTTONUP, 0);
     turn();
     EXPECT_EQ(firstCellLook(), 2);
@@ -68,6 +71,46 @@ TEST_F(InWindow, TwoFingersPinchAndPanWithoutTapping) {
     EXPECT_NEAR(pose.scaleX, 1.44, 0.001);
     EXPECT_LT(distance({pose.x, pose.y}, spot::kBoard + Point{80, -50}), 0.01);
     EXPECT_EQ(firstCellLook(), 1);
+}
+
+TEST_F(InWindow, HoweverLongAFingerHasRestedASecondOnePinchesAndNeverTaps) {
+    const Point cell = spot::of(CellNumber{1});
+    game.touch(SDL_FINGERDOWN, 7, cell + Point{200, 0});
+    turn();
+    game.wait(1min);
+    game.touchAndLift(cell);
+    turn();
+    EXPECT_EQ(firstCellLook(), 1);
+
+    game.wait(1min);
+    game.touch(SDL_FINGERDOWN, 8, cell);
+    game.touch(SDL_FINGERMOTION, 8, cell - Point{40, 0});
+    turn();
+    EXPECT_NEAR(game.board().pose.scaleX, 1.44, 0.001);
+}
+
+TEST_F(InWindow, AFingerWhoseReleaseIsLostNeitherDragsNorBlocksTheNextTap) {
+    const std::map<std::string, std::function<void()>> losses{
+        {"focus lost", [] { windowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }},
+        {"hidden", [] { windowEvent(SDL_WINDOWEVENT_HIDDEN); }},
+        {"minimised", [] { windowEvent(SDL_WINDOWEVENT_MINIMIZED); }},
+        {"no longer listed", [&] { game.glass.clear(); }},
+    };
+    const Point cell = spot::of(CellNumber{1});
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        const int look = firstCellLook();
+        game.touch(SDL_FINGERDOWN, 7, cell);
+        turn();
+        lose();
+        game.touch(SDL_FINGERMOTION, 7, cell + Point{100, 0});
+        game.touch(SDL_FINGERDOWN, 8, cell);
+        turn();
+        game.touch(SDL_FINGERUP, 8, cell);
+        turn();
+        EXPECT_EQ(game.board().pose.x, spot::kBoard.x);
+        EXPECT_EQ(firstCellLook(), look % 3 + 1);
+    }
 }
 
 TEST_F(InWindow, PaintsOnlyWhenTheLookChangesOrThePictureIsLost) {

@@ -16,7 +16,6 @@ struct Gestures : testing::Test {
     Stage stage{{720, 1280}};
     Clip& root = show(stage, {{"", 1, {placed("it", squareButton, {}, {0, 0, 10, 10})}}});
     GestureRecogniser gestures{stage};
-    Duration now{};
     int taps = 0;
     Point panned;
     std::vector<double> zooms;
@@ -30,10 +29,10 @@ struct Gestures : testing::Test {
         });
     }
 
-    void down(int finger, Point point) { gestures.down({finger, point, now}); }
-    void up(int finger, Point point) { gestures.up({finger, point, now}); }
+    void down(int finger, Point point) { gestures.down({finger, point}); }
+    void up(int finger, Point point) { gestures.up({finger, point}); }
     void move(int finger, Point point) {
-        gestures.move({finger, point, now});
+        gestures.move({finger, point});
         gestures.flush();
     }
     bool looksHeld() const { return std::get<Box>(stage.draw().front().kind).colour != 0; }
@@ -134,21 +133,22 @@ TEST_F(GestureMode, ALostReleaseDoesNotLeaveInputStuck) {
     gestures.cancel();
     EXPECT_TRUE(tapsWith(2));
     down(1, {0, 0});
-    now += 3s;
+    gestures.keepOnly(std::array<Finger, 1>{2});
+    EXPECT_FALSE(looksHeld());
     EXPECT_TRUE(tapsWith(2));
+    move(1, {100, 0});
     up(1, {0, 0});
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(panned, Point{});
 }
 
-TEST_F(GestureMode, AFingerThatOnlyRestedRejoinsThePinch) {
+TEST_F(GestureMode, WhenAPinchLosesAFingerTheOtherDragsOnWithoutAJump) {
     down(1, {0, 0});
-    now += 3s;
     down(2, {100, 0});
-    move(1, {0, 0});
-    move(1, {-100, 0});
-    up(2, {100, 0});
-    EXPECT_THAT(zooms, ElementsAre(2));
+    gestures.keepOnly(std::array<Finger, 1>{2});
+    up(2, {110, 0});
+    EXPECT_EQ(panned, (Point{10, 0}));
+    EXPECT_THAT(zooms, IsEmpty());
     EXPECT_EQ(taps, 0);
 }
 

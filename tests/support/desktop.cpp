@@ -72,14 +72,29 @@ Playthrough::Playthrough(const Desktop& desktop, const std::string& path,
       desktop_{desktop} {}
 
 void Playthrough::click(Point point) {
-    desktop_.xdotool(moveTo(point, {"mousedown", "1", "mouseup", "1"}));
+    atPoint(point, {"mousedown", "1", "mouseup", "1"});
     twin.tap(point);
 }
 
-void Playthrough::drag(Point from, Point offset) {
-    desktop_.xdotool(
-        joined(moveTo(from, {"mousedown", "1"}), moveTo(from + offset, {"mouseup", "1"})));
-    twin.drag(from, offset);
+void Playthrough::press(Point point) {
+    atPoint(point, {"mousedown", "1"});
+    twin.fingers.down({0, point});
+}
+
+void Playthrough::moveTo(Point point) {
+    atPoint(point, {});
+    twin.fingers.move({0, point});
+    twin.fingers.flush();
+}
+
+void Playthrough::release(Point point) {
+    atPoint(point, {"mouseup", "1"});
+    twin.fingers.up({0, point});
+}
+
+void Playthrough::releaseElsewhere() {
+    onWindow({"windowunmap", "--sync", "mouseup", "1", "windowmap", "--sync"});
+    twin.fingers.cancel();
 }
 
 void Playthrough::wheelIn(int notches) {
@@ -88,8 +103,7 @@ void Playthrough::wheelIn(int notches) {
 }
 
 void Playthrough::resize(int width, int height) {
-    desktop_.xdotool(
-        {"search", "--name", "^Tenfold$", "windowsize", to_string(width), to_string(height)});
+    onWindow({"windowsize", to_string(width), to_string(height)});
     window_.w = width;
     window_.h = height;
 }
@@ -119,11 +133,15 @@ Pose Playthrough::view() const {
     return {(window_.w - 720 * scale) / 2, (window_.h - 1280 * scale) / 2, scale, scale};
 }
 
-Lines Playthrough::moveTo(Point point, const Lines& then) const {
+void Playthrough::atPoint(Point point, const Lines& command) const {
     const auto [x, y] = view().toParent(point);
-    return joined(
+    desktop_.xdotool(joined(
         {"mousemove", to_string(window_.x + std::lround(x)), to_string(window_.y + std::lround(y))},
-        then);
+        command));
+}
+
+void Playthrough::onWindow(const Lines& command) const {
+    desktop_.xdotool(joined({"search", "--name", "^Tenfold$"}, command));
 }
 
 }  // namespace tenfold

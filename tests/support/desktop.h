@@ -53,7 +53,11 @@ public:
     Game twin;
 
     void click(Point point);
-    void drag(Point from, Point offset);
+    void press(Point point);
+    void moveTo(Point point);
+    void release(Point point);
+    /// The window goes away, and the button is let go before it is back.
+    void releaseElsewhere();
     void wheelIn(int notches);
     void resize(int width, int height);
 
@@ -64,7 +68,8 @@ public:
 
 private:
     Pose view() const;
-    Lines moveTo(Point point, const Lines& then) const;
+    void atPoint(Point point, const Lines& command) const;
+    void onWindow(const Lines& command) const;
 
     const Desktop& desktop_;
     SDL_Rect window_ = Desktop::kWindow;

@@ -64,8 +64,8 @@ void Game::arrive() {
 }
 
 void Game::tap(Point point) {
-    fingers.down({0, point, stage.clock().now()});
-    fingers.up({0, point, stage.clock().now()});
+    fingers.down({0, point});
+    fingers.up({0, point});
 }
 
 void Game::tap(CellNumber cell) {
@@ -73,8 +73,8 @@ void Game::tap(CellNumber cell) {
 }
 
 void Game::drag(Point from, Point offset) {
-    fingers.down({0, from, stage.clock().now()});
-    fingers.up({0, from + offset, stage.clock().now()});
+    fingers.down({0, from});
+    fingers.up({0, from + offset});
 }
 
 void Game::go(Point point) {
