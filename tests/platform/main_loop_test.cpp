@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/support/windowed_game.h"
 
 namespace tenfold {
@@ -130,6 +132,41 @@ TEST_F(InWindow, TheSleepThatATapEndsDoesNotEatIntoItsRun) {
     game.touchAndLift(spot::kAbout);
     game.loop.turn(1h);
     EXPECT_EQ(game.place(), "Startup 156");
+}
+
+struct AtRest : testing::Test, DummyDisplay {
+    WindowedGame game;
+
+    /// Runs a loop until it is told to quit, some while later. It asks for the fingers once a turn.
+    int turnsInAWhile() {
+        game.loop.turn({});
+        int turns = 0;
+        MainLoop loop{game.stage, game.window, [&] {
+                          ++turns;
+                          return std::vector<Finger>{};
+                      }};
+        const std::jthread closer{[] {
+            std::this_thread::sleep_for(500ms);
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        }};
+        loop.run();
+        return turns;
+    }
+};
+
+TEST_F(AtRest, TheMenuSleepsUntilAnEventComes) {
+    game.settle();
+    EXPECT_LE(turnsInAWhile(), 2);  // The first turn, and the one that quits.
+}
+
+TEST_F(AtRest, ALevelWakesOnlyForItsBoardsTimer) {
+    game.open(LevelSlot{1});
+    game.settle();
+    const Duration before = game.stage.clock().now();
+    const int turns = turnsInAWhile();
+    const auto ticks = (game.stage.clock().now() - before) / 200ms + 1;
+    EXPECT_LE(turns, 2 + 2 * ticks);  // SDL may wake just short of a tick.
 }
 
 }  // namespace
