@@ -6,11 +6,12 @@ function(embed target)
   foreach(file IN LISTS ARGN)
     cmake_path(GET file STEM stem)
     string(MAKE_C_IDENTIFIER "${stem}" name)
-    file(SIZE "${file}" size)
     file(READ "${file}" hex HEX)
-    string(REGEX REPLACE "(..)" "\\\\x\\1" bytes "${hex}")
+    # An array, since a compiler need not take a string literal as long as a font.
+    string(REGEX REPLACE "(..)" "'\\\\x\\1'," bytes "${hex}")
     string(APPEND declarations "extern const Asset ${name};\n")
-    string(APPEND definitions "const Asset ${name}{{\"${bytes}\", ${size}}};\n")
+    string(APPEND definitions "constexpr char ${name}_bytes[]{${bytes}};\n"
+      "const Asset ${name}{{${name}_bytes, sizeof ${name}_bytes}};\n")
   endforeach()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
 
