@@ -17,6 +17,7 @@ constexpr double kLaneWidth = Grid::kCell - 6;
 constexpr double kLaneGap = 8;
 constexpr double kLanePadding = 5;
 constexpr double kPitch = 32;
+constexpr double kDigitWidth = 15;
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
@@ -60,7 +61,10 @@ Drawing lanes(std::string_view clues, Point edge, Point outward, double room) {
         drawing += at(foot + outward * (length / 2), box(size, kSand, 10));
         double reach = kLanePadding + pitch * (static_cast<double>(numbers.size()) - 0.5);
         for (const std::string_view number : numbers) {
-            drawing += at(foot + outward * reach, text(number, kClue));
+            // Along a row, a second digit grows away from the lane's end.
+            const double extra = kDigitWidth * static_cast<double>(number.size() - 1);
+            drawing +=
+                at(foot + outward * reach + Point{outward.x * extra / 2, 0}, text(number, kClue));
             reach -= pitch;
         }
         foot = foot + sideways * Grid::kCell;
