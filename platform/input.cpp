@@ -1,9 +1,7 @@
 #include "platform/input.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
-#include <utility>
 
 namespace tenfold {
 namespace {
@@ -31,6 +29,17 @@ bool isEcho(const SDL_Event& event) {
 bool endsAllTouches(const SDL_WindowEvent& change) {
     return change.event == SDL_WINDOWEVENT_FOCUS_LOST || change.event == SDL_WINDOWEVENT_HIDDEN ||
            change.event == SDL_WINDOWEVENT_MINIMIZED;
+}
+
+/// The fingers whose releases are still in the queue.
+std::vector<Finger> releasesWaiting() {
+    std::array<SDL_Event, 32> events{};
+    SDL_PeepEvents(events.data(), events.size(), SDL_PEEKEVENT, SDL_FINGERUP, SDL_FINGERUP);
+    std::vector<Finger> fingers;
+    for (const SDL_Event& event : events) {
+        if (event.type == SDL_FINGERUP) fingers.push_back(event.tfinger.fingerId);
+    }
+    return fingers;
 }
 
 }  // namespace
@@ -63,7 +72,8 @@ void feed(GestureRecogniser& gestures, const SDL_Event& event, const Window& win
                 gestures.down(mouse(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            gestures.move(mouse(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                gestures.move(mouse(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -92,17 +102,10 @@ std::vector<Finger> fingersOnGlass() {
     return fingers;
 }
 
-void forgetLostFingers(GestureRecogniser& gestures, std::vector<Finger> onGlass) {
-    std::vector<Finger> kept = std::move(onGlass);
+void forgetLostFingers(GestureRecogniser& gestures, std::span<const Finger> onGlass) {
+    std::vector<Finger> kept = releasesWaiting();
+    kept.insert(kept.end(), onGlass.begin(), onGlass.end());
     kept.push_back(kMouseFinger);  // Of the button, SDL knows no more than its events tell.
-
-    std::array<SDL_Event, 32> releases{};
-    const int waiting =
-        SDL_PeepEvents(releases.data(), releases.size(), SDL_PEEKEVENT, SDL_FINGERUP, SDL_FINGERUP);
-    for (const SDL_Event& release :
-         std::span{releases.data(), releases.data() + std::max(waiting, 0)}) {
-        kept.push_back(release.tfinger.fingerId);
-    }
     gestures.keepOnly(kept);
 }
 

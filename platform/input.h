@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/sdl.h"
@@ -15,6 +16,6 @@ void feed(GestureRecogniser& gestures, const SDL_Event& event, const Window& win
 std::vector<Finger> fingersOnGlass();
 
 /// Makes `gestures` forget any finger that is off the glass with no release on its way.
-void forgetLostFingers(GestureRecogniser& gestures, std::vector<Finger> onGlass);
+void forgetLostFingers(GestureRecogniser& gestures, std::span<const Finger> onGlass);
 
 }  // namespace tenfold

@@ -56,7 +56,7 @@ Owned<SDL_Renderer> openRenderer(SDL_Window& window) {
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");  // The echo has presses that SDL drops.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER); !named || !*named) {
