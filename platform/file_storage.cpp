@@ -45,7 +45,11 @@ public:
     }
 
     ~FileStore() override {
-        if (hasUnsaved()) sync();
+        try {
+            if (hasUnsaved()) sync();
+        } catch (const std::exception& error) {
+            complain("in " + path_.string() + " (" + error.what() + ")");
+        }
     }
 
     StoredValue get(const std::string& key) const override {
